@@ -4,9 +4,9 @@
 set -euo pipefail
 
 declare -A packages=(
-    [build]="g++ make cmake"
-    [test]="libgtest-dev netpbm"
-    [benchmark]="pkgconf libstb-dev"
+    [build]="g++ make cmake pkgconf liballegro4-dev"
+    [test]="libgtest-dev netpbm xvfb xdotool libx11-dev"
+    [benchmark]="libstb-dev"
     [lint]="clang-format clang-tidy"
 )
 
