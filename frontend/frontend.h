@@ -26,6 +26,11 @@ void init();
 // A new black bitmap. Ends the process with status -1 if there is no memory for it.
 BITMAP* black_bitmap(int width, int height);
 
+// ---- font_check.cpp -----------------------------------------------------------------------------
+
+// Whether the library can load this font, with all its letters. Call before the library starts.
+bool is_usable_font(const char* path);
+
 // ---- views.cpp ----------------------------------------------------------------------------------
 
 // Each draws the engine's current image into its bitmaps, and clears nothing.

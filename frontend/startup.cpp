@@ -13,6 +13,7 @@ BITMAP* right_pal;
 namespace {
 
 constexpr int fallback_depth = 16;
+constexpr const char* font_file = "8x14t.pcx";
 
 [[noreturn]] void give_up(const char* message) {
     allegro_message("%s", message);
@@ -31,6 +32,7 @@ BITMAP* black_bitmap(int width, int height) {
 }
 
 void init() {
+    const bool have_font = is_usable_font(font_file);
     if (allegro_init() != 0) {
         std::fputs("to8convert: cannot start the graphics library. Is there a display?\n", stderr);
         std::exit(-1);
@@ -38,7 +40,7 @@ void init() {
     // A file-size limit should fail a save, not end the run.
     std::signal(SIGXFSZ, SIG_IGN);
 
-    FONT* own_font = load_font("8x14t.pcx", nullptr, nullptr);
+    FONT* own_font = have_font ? load_font(font_file, nullptr, nullptr) : nullptr;
     install_keyboard();
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
 
