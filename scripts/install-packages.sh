@@ -5,7 +5,7 @@ set -euo pipefail
 
 declare -A packages=(
     [build]="g++ make cmake pkgconf liballegro4-dev"
-    [test]="libgtest-dev netpbm xvfb xdotool libx11-dev"
+    [test]="libgtest-dev netpbm xvfb xdotool util-linux"
     [benchmark]="libstb-dev"
     [lint]="clang-format clang-tidy"
 )
