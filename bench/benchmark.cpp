@@ -1,4 +1,4 @@
-// Times a whole load against stb_image's bare decoding of the same file.
+// Times a whole load against stb_image's bare decoding of the same file, and the preview.
 #include <malloc.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <random>
 
-#include "engine/engine.h"
+#include "frontend/frontend.h"
 
 namespace {
 
@@ -60,6 +60,13 @@ void time_load(const char* path, bool run_length_encoded) {
                 run_length_encoded ? "run-length" : "raw", ours, theirs, ours / theirs);
 }
 
+void time_preview(const char* path, int width, int colors) {
+    write_picture(path, width, colors, false);
+    require(my_load_tga(path) == 0, "load");
+    std::printf("mode %d: redraw_right %.0f us (limit 2000)\n", to8_mode,
+                median_microseconds(redraw_right));
+}
+
 }  // namespace
 
 int main() {
@@ -73,5 +80,13 @@ int main() {
                              ("to8convert-benchmark-" + std::to_string(getpid()) + ".tga");
     time_load(path.c_str(), false);
     time_load(path.c_str(), true);
+
+    require(install_allegro(SYSTEM_NONE, &errno, std::atexit) == 0, "start the library");
+    set_color_depth(32);
+    right_image = black_bitmap(view_width, view_height);
+    time_preview(path.c_str(), 160, 16);
+    time_preview(path.c_str(), 320, 4);
+    time_preview(path.c_str(), 640, 2);
+    time_preview(path.c_str(), 320, 16);
     std::remove(path.c_str());
 }
