@@ -178,7 +178,7 @@ Result<Image> read_tga(const char* path) {
 
     const int skipped = bytes_before_pixels(fields);
     std::fprintf(stderr, "Skip over %d bytes\n", skipped);
-    read_up_to(file.get(), skipped);
+    read_up_to(file.get(), skipped);  // and dropped: unlike a seek, this works on any file
 
     auto decoded = read_pixels(file.get(), fields);
     if (decoded.failed()) {
